@@ -27,9 +27,12 @@ private Q_SLOTS:
             {Mode::Socks5, {QNetworkProxy::Socks5Proxy, u"10.0.0.1"_s, 8080, u"me"_s, u"secret"_s}},
 #ifndef Q_OS_WIN // where the registry holds them
             {Mode::System, {QNetworkProxy::HttpProxy, u"10.0.0.9"_s, 3128, u"me"_s, u"secret"_s}},
+            {Mode::System, {QNetworkProxy::HttpProxy, u"10.0.0.9"_s, 3128, u"its"_s, u"own"_s}},
 #endif
         };
         for (const auto& [mode, expected] : rows) {
+            if (expected.user() == u"its")
+                qputenv("http_proxy", "http://its:own@10.0.0.9:3128");
             ProxyNetworkAccessManager manager;
             QCOMPARE(manager.proxy().type(), QNetworkProxy::NoProxy);
             manager.Init({mode, u"10.0.0.1"_s, 8080, u"me"_s, u"secret"_s});
